@@ -1,12 +1,17 @@
-#include "tests/ui/support/net_server.h"
+#include "tests/ui/support/net.h"
 
-#include <QSslCertificate>
-#include <QSslConfiguration>
+#include <QDir>
+#include <QDirIterator>
 #include <QSslKey>
 #include <QSslServer>
-#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
+
+/// No wait of a test takes this long unless it never ends by itself.
+constexpr qint64 kPresoMs = 30'000;
+constexpr double kMuitoTempoS = 1'000;
 
 // Made for these tests alone; nothing else ever trusted it.
 constexpr char kChave[] = R"(-----BEGIN PRIVATE KEY-----
@@ -28,9 +33,7 @@ SJ4D4hvAWTCbj5Z15jzzU/wdQ6ekEZbB8s4IrW7qvg==
 
 std::unique_ptr<QTcpServer> CriaServidor(ServidorDeTeste::Fala fala)
 {
-    if (fala == ServidorDeTeste::Fala::Http) {
-        return std::make_unique<QTcpServer>();
-    }
+    if (fala == ServidorDeTeste::Fala::Http) return std::make_unique<QTcpServer>();
     QSslConfiguration seguranca = QSslConfiguration::defaultConfiguration();
     seguranca.setPrivateKey(QSslKey(QByteArray(kChave), QSsl::Ec));
     seguranca.setLocalCertificate(QSslCertificate(QByteArray(kCertificado)));
@@ -41,28 +44,54 @@ std::unique_ptr<QTcpServer> CriaServidor(ServidorDeTeste::Fala fala)
 
 } // namespace
 
+MaquinaDeRede::MaquinaDeRede()
+{
+    QDir(m_pasta.path()).mkpath(u"temp"_s);
+    aoDeixarEventos = [this] {
+        agora += passo;
+        if (aCadaVolta) aCadaVolta();
+        preso = preso || m_desdeOInicio.elapsed() > kPresoMs;
+        agora += preso ? kMuitoTempoS : 0;
+    };
+    QObject::connect(&m_relogio, &QTimer::timeout, &m_relogio, [this] { ++tiques; });
+    m_relogio.start(1);
+    m_desdeOInicio.start();
+}
+
+QStringList MaquinaDeRede::Arquivos() const
+{
+    QStringList nomes;
+    QDirIterator todos(m_pasta.path(), QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (todos.hasNext())
+        nomes << todos.nextFileInfo().fileName();
+    nomes.sort();
+    return nomes;
+}
+
+QString MaquinaDeRede::PastaTemporaria() const
+{
+    return m_pasta.filePath(u"temp/"_s);
+}
+
+QString MaquinaDeRede::PastaDownloads() const
+{
+    return m_pasta.filePath(u"Conceição/Transferências"_s);
+}
+
 ServidorDeTeste::ServidorDeTeste(Fala fala)
-    : m_servidor(CriaServidor(fala)),
-      m_esquema(fala == Fala::Http ? QStringLiteral("http") : QStringLiteral("https"))
+    : m_servidor(CriaServidor(fala)), m_esquema(fala == Fala::Http ? u"http"_s : u"https"_s)
 {
     m_servidor->listen(QHostAddress::LocalHost);
     connect(m_servidor.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
-        while (QTcpSocket *ligacao = m_servidor->nextPendingConnection()) {
+        while (QTcpSocket *ligacao = m_servidor->nextPendingConnection())
             connect(ligacao, &QTcpSocket::readyRead, this, [this, ligacao] { Recebe(*ligacao); });
-        }
     });
 }
 
-ServidorDeTeste::~ServidorDeTeste() = default;
-
-void ServidorDeTeste::Responde(const QByteArray &caminho, Roteiro roteiro)
+QString ServidorDeTeste::Endereco(const char *caminho) const
 {
-    m_roteiros[caminho] = std::move(roteiro);
-}
-
-QString ServidorDeTeste::Site() const
-{
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_esquema).arg(Porta());
+    return m_esquema + u"://127.0.0.1:%1"_s.arg(Porta()) + QString::fromUtf8(caminho);
 }
 
 QByteArray ServidorDeTeste::Certificado()
@@ -73,18 +102,12 @@ QByteArray ServidorDeTeste::Certificado()
 void ServidorDeTeste::Recebe(QTcpSocket &ligacao)
 {
     const QByteArray pedido = ligacao.peek(ligacao.bytesAvailable());
-    if (!pedido.contains("\r\n\r\n")) {
-        return;
-    }
+    if (!pedido.contains("\r\n\r\n")) return;
     ligacao.readAll();
     m_pedidos << pedido;
-    const QByteArray alvo = pedido.split(' ').value(1);
-    const auto roteiro = m_roteiros.find(alvo.split('?').first());
-    if (roteiro == m_roteiros.end()) {
-        Diz(Http("404 Not Found", "", "!*!x!*!9.9.9!*!http://x/y"))(ligacao);
-    } else {
-        roteiro->second(ligacao);
-    }
+    const auto roteiro = m_roteiros.find(pedido.split(' ').value(1).split('?').first());
+    if (roteiro != m_roteiros.end()) return roteiro->second(ligacao);
+    Diz(Http("404 Not Found", "", "!*!x!*!9.9.9!*!http://x/y"))(ligacao);
 }
 
 QByteArray Http(const QByteArray &status, const QByteArray &campos, const QByteArray &corpo)
@@ -101,24 +124,7 @@ ServidorDeTeste::Roteiro Diz(const QByteArray &bytes, Depois depois)
 {
     return [bytes, depois](QTcpSocket &ligacao) {
         ligacao.write(bytes);
-        if (depois == Depois::Fecha) {
-            ligacao.disconnectFromHost();
-        }
-    };
-}
-
-ServidorDeTeste::Roteiro DizSemFim(const QByteArray &cabecalho, qint64 &enviados)
-{
-    return [cabecalho, &enviados](QTcpSocket &ligacao) {
-        const QByteArray bloco(256 << 10, 'x');
-        QObject::connect(&ligacao, &QTcpSocket::bytesWritten, &ligacao,
-                         [&ligacao, &enviados, bloco](qint64 bytes) {
-                             enviados += bytes;
-                             if (ligacao.bytesToWrite() == 0) {
-                                 ligacao.write(bloco);
-                             }
-                         });
-        ligacao.write(cabecalho);
+        if (depois == Depois::Fecha) ligacao.disconnectFromHost();
     };
 }
 
